@@ -1,0 +1,67 @@
+#include "blend/module1.h"
+
+#include "forms/color.h"
+#include "forms/device_context.h"
+#include "forms/error.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Module1 {
+
+namespace {
+
+// Floor of a quotient taken in double precision, as a 32-bit integer.
+std::int32_t floorQuotient(std::int32_t dividend, double divisor) {
+  return static_cast<std::int32_t>(std::floor(dividend / divisor));
+}
+
+// Rounds to the nearest 16-bit integer, a half going to the even neighbour;
+// a value out of range is an overflow.
+std::int16_t toInt16(double value) {
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max())) {
+    throw forms::Error(QStringLiteral("Desbordamiento al convertir %1 en un entero de 16 bits.").arg(value));
+  }
+  return static_cast<std::int16_t>(rounded);
+}
+
+std::int32_t int32Of(const forms::Value& value, std::string_view what) { return forms::ToInt32(value, what); }
+
+}  // namespace
+
+ColorParts SplitColor(std::int32_t color) {
+  ColorParts parts;
+  parts.Blue = floorQuotient(color, 65536.0);
+  const std::int32_t rest = color - parts.Blue * 65536;
+  parts.Green = floorQuotient(rest, 256.0);
+  parts.Red = rest - parts.Green * 256;
+  return parts;
+}
+
+std::int16_t ChannelAverage(std::int32_t first, std::int32_t second) { return toInt16((first + second) / 2.0); }
+
+void BlendBoxes(forms::Object& firstSource, forms::Object& secondSource, forms::Object& destination) {
+  const forms::Value pixels{std::int32_t{3}};
+  forms::SetMember(firstSource, "ScaleMode", pixels);
+  forms::SetMember(secondSource, "ScaleMode", pixels);
+  forms::SetMember(destination, "ScaleMode", pixels);
+
+  const std::int32_t lastRow = int32Of(forms::GetMember(firstSource, "ScaleHeight"), "ScaleHeight") - 1;
+  for (std::int32_t y = 0; y <= lastRow; ++y) {
+    const std::int32_t lastColumn = int32Of(forms::GetMember(firstSource, "ScaleWidth"), "ScaleWidth") - 1;
+    for (std::int32_t x = 0; x <= lastColumn; ++x) {
+      const ColorParts first =
+          SplitColor(forms::GetPixel(int32Of(forms::GetMember(firstSource, "hdc"), "hdc"), x, y));
+      const ColorParts second =
+          SplitColor(forms::GetPixel(int32Of(forms::GetMember(secondSource, "hdc"), "hdc"), x, y));
+      const std::int16_t red = ChannelAverage(first.Red, second.Red);
+      const std::int16_t green = ChannelAverage(first.Green, second.Green);
+      const std::int16_t blue = ChannelAverage(first.Blue, second.Blue);
+      const std::int32_t color = forms::RGB(red, green, blue);
+      forms::CallMember(destination, "PSet", {forms::Value(x), forms::Value(y), forms::Value(color)});
+    }
+  }
+}
+
+}  // namespace Module1

@@ -1,0 +1,67 @@
+#include "forms/canvas.h"
+
+#include "forms/color.h"
+#include "forms/error.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace forms {
+
+Canvas::Canvas(QSize clientSize, std::int32_t backColor)
+    : image_(clientSize.expandedTo(QSize(0, 0)), QImage::Format_RGB32), backColor_(backColor),
+      hdc_(RegisterDeviceContext(&image_)) {
+  paintBackground(image_, backColor_, picture_);
+}
+
+Canvas::~Canvas() { ReleaseDeviceContext(hdc_); }
+
+void Canvas::SetScaleMode(std::int32_t mode) {
+  if (mode != kScaleTwips && mode != kScalePixels) {
+    throw Error(QStringLiteral("Valor de ScaleMode no válido: %1. Se admiten 1 (twips) y 3 (píxeles).").arg(mode));
+  }
+  scaleMode_ = mode;
+}
+
+void Canvas::PSet(double x, double y, std::int32_t color) {
+  const double px = std::floor(x / unit()), py = std::floor(y / unit());
+  if (!(px >= 0 && py >= 0 && px < image_.width() && py < image_.height())) return;
+  QRgb rgb;
+  if (color >= 0) {
+    rgb = qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  } else {
+    rgb = ToQColor(color).rgb();
+  }
+  reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[static_cast<int>(px)] = rgb;
+  changed();
+}
+
+void Canvas::Cls() {
+  paintBackground(image_, backColor_, picture_);
+  changed();
+}
+
+void Canvas::SetPicture(const forms::Picture& picture) {
+  // Paint into a copy first: a picture that fails to give its pixels leaves the box as it was.
+  QImage next(image_.size(), QImage::Format_RGB32);
+  paintBackground(next, backColor_, picture);
+  picture_ = picture;
+  image_ = std::move(next);
+  changed();
+}
+
+forms::Picture Canvas::Image() const { return forms::Picture(image_.copy()); }
+
+void Canvas::SetBackColor(std::int32_t color) { backColor_ = color; }
+
+void Canvas::paintBackground(QImage& image, std::int32_t backColor, const forms::Picture& picture) {
+  image.fill(ToQColor(backColor).rgb() | 0xFF000000u);
+  if (picture.IsNull() || image.isNull()) return;
+  const QImage shown = picture.TopLeft(image.size());
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.drawImage(0, 0, shown);
+}
+
+}  // namespace forms

@@ -1,0 +1,25 @@
+#pragma once
+// Device contexts: a handle, a plain integer, that names a persistent image,
+// and GetPixel, which reads one pixel through it. Handles are looked up in a
+// registry and never turned back into pointers, so a stale or unknown handle
+// reads as -1 and never crashes.
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace forms {
+
+using Hdc = std::int32_t;
+
+// Registers `image` (kept in Format_RGB32 by its owner, who outlives the
+// registration) and returns its handle; never 0.
+Hdc RegisterDeviceContext(const QImage* image);
+// Ends a registration: the handle reads as -1 from then on.
+void ReleaseDeviceContext(Hdc handle) noexcept;
+
+// The colour value 0x00BBGGRR of pixel (x, y) of the image that `handle`
+// names; -1 for a point outside it or for a handle that names nothing.
+std::int32_t GetPixel(Hdc handle, std::int32_t x, std::int32_t y) noexcept;
+
+}  // namespace forms
