@@ -3,8 +3,8 @@
 #include "forms/color.h"
 #include "forms/device_context.h"
 #include "forms/error.h"
+#include "forms/rounding.h"
 
-#include <cmath>
 #include <limits>
 
 namespace Module1 {
@@ -13,24 +13,25 @@ namespace {
 
 // Floor of a quotient taken in double precision, as a 32-bit integer.
 std::int32_t floorQuotient(std::int32_t dividend, double divisor) {
-  return static_cast<std::int32_t>(std::floor(dividend / divisor));
+  return forms::FloorToInt32(dividend / divisor);
 }
 
 // Rounds to the nearest 16-bit integer, a half going to the even neighbour;
 // a value out of range is an overflow.
+[[noreturn, gnu::cold, gnu::noinline]] void overflow16(double value) {
+  throw forms::Error(QStringLiteral("Desbordamiento al convertir %1 en un entero de 16 bits.").arg(value));
+}
+
 std::int16_t toInt16(double value) {
-  const double rounded = std::nearbyint(value);
-  if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max())) {
-    throw forms::Error(QStringLiteral("Desbordamiento al convertir %1 en un entero de 16 bits.").arg(value));
+  const double rounded = forms::RoundHalfEven(value);
+  if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
+      [[unlikely]] {
+    overflow16(value);
   }
   return static_cast<std::int16_t>(rounded);
 }
 
-std::int32_t int32Of(const forms::Value& value, std::string_view what) { return forms::ToInt32(value, what); }
-
-}  // namespace
-
-ColorParts SplitColor(std::int32_t color) {
+ColorParts split(std::int32_t color) {
   ColorParts parts;
   parts.Blue = floorQuotient(color, 65536.0);
   const std::int32_t rest = color - parts.Blue * 65536;
@@ -39,7 +40,15 @@ ColorParts SplitColor(std::int32_t color) {
   return parts;
 }
 
-std::int16_t ChannelAverage(std::int32_t first, std::int32_t second) { return toInt16((first + second) / 2.0); }
+std::int16_t average(std::int32_t first, std::int32_t second) { return toInt16((first + second) / 2.0); }
+
+std::int32_t int32Of(const forms::Value& value, std::string_view what) { return forms::ToInt32(value, what); }
+
+}  // namespace
+
+ColorParts SplitColor(std::int32_t color) { return split(color); }
+
+std::int16_t ChannelAverage(std::int32_t first, std::int32_t second) { return average(first, second); }
 
 void BlendBoxes(forms::Object& firstSource, forms::Object& secondSource, forms::Object& destination) {
   const forms::Value pixels{std::int32_t{3}};
@@ -52,12 +61,12 @@ void BlendBoxes(forms::Object& firstSource, forms::Object& secondSource, forms::
     const std::int32_t lastColumn = int32Of(forms::GetMember(firstSource, "ScaleWidth"), "ScaleWidth") - 1;
     for (std::int32_t x = 0; x <= lastColumn; ++x) {
       const ColorParts first =
-          SplitColor(forms::GetPixel(int32Of(forms::GetMember(firstSource, "hdc"), "hdc"), x, y));
+          split(forms::GetPixel(int32Of(forms::GetMember(firstSource, "hdc"), "hdc"), x, y));
       const ColorParts second =
-          SplitColor(forms::GetPixel(int32Of(forms::GetMember(secondSource, "hdc"), "hdc"), x, y));
-      const std::int16_t red = ChannelAverage(first.Red, second.Red);
-      const std::int16_t green = ChannelAverage(first.Green, second.Green);
-      const std::int16_t blue = ChannelAverage(first.Blue, second.Blue);
+          split(forms::GetPixel(int32Of(forms::GetMember(secondSource, "hdc"), "hdc"), x, y));
+      const std::int16_t red = average(first.Red, second.Red);
+      const std::int16_t green = average(first.Green, second.Green);
+      const std::int16_t blue = average(first.Blue, second.Blue);
       const std::int32_t color = forms::RGB(red, green, blue);
       forms::CallMember(destination, "PSet", {forms::Value(x), forms::Value(y), forms::Value(color)});
     }

@@ -2,18 +2,25 @@
 
 #include "forms/color.h"
 #include "forms/error.h"
+#include "forms/rounding.h"
 
 #include <QPainter>
 
-#include <cmath>
 
 namespace forms {
 
 Canvas::Canvas(QSize clientSize, std::int32_t backColor)
     : image_(clientSize.expandedTo(QSize(0, 0)), QImage::Format_RGB32), backColor_(backColor),
-      hdc_(RegisterDeviceContext(&image_)) {
+      hdc_(RegisterDeviceContext(&view_)) {
   paintBackground(image_, backColor_, picture_);
+  refreshView();
 }
+
+void Canvas::refreshView() {
+  view_ = {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
+}
+
+void Canvas::DrawOn(QPainter& painter, QPoint at) const { painter.drawImage(at, image_); }
 
 Canvas::~Canvas() { ReleaseDeviceContext(hdc_); }
 
@@ -25,15 +32,18 @@ void Canvas::SetScaleMode(std::int32_t mode) {
 }
 
 void Canvas::PSet(double x, double y, std::int32_t color) {
-  const double px = std::floor(x / unit()), py = std::floor(y / unit());
-  if (!(px >= 0 && py >= 0 && px < image_.width() && py < image_.height())) return;
+  const double scale = unit();
+  const double fx = scale == 1 ? x : x / scale, fy = scale == 1 ? y : y / scale;
+  if (!(fx >= 0 && fy >= 0 && fx < view_.width && fy < view_.height)) return;
+  const std::int32_t px = FloorToInt32(fx), py = FloorToInt32(fy);
   QRgb rgb;
   if (color >= 0) {
     rgb = qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
   } else {
     rgb = ToQColor(color).rgb();
   }
-  reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[static_cast<int>(px)] = rgb;
+  // image_ is never shared, so its memory may be written in place.
+  reinterpret_cast<QRgb*>(const_cast<uchar*>(view_.bits) + py * view_.bytesPerLine)[px] = rgb;
   changed();
 }
 
@@ -48,6 +58,7 @@ void Canvas::SetPicture(const forms::Picture& picture) {
   paintBackground(next, backColor_, picture);
   picture_ = picture;
   image_ = std::move(next);
+  refreshView();
   changed();
 }
 

@@ -7,6 +7,7 @@
 #include "forms/picture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 
 #include <cstdint>
@@ -28,7 +29,7 @@ class Canvas {
 
   static constexpr std::int32_t kDefaultBackColor = static_cast<std::int32_t>(0x80000005u);
 
-  QSize ClientSize() const noexcept { return image_.size(); }
+  QSize ClientSize() const noexcept { return {view_.width, view_.height}; }
 
   std::int32_t ScaleMode() const noexcept { return scaleMode_; }
   // 1 (twips, the default) or 3 (pixels); any other value raises Error.
@@ -56,7 +57,10 @@ class Canvas {
   // The colour shown where the picture does not reach, from the next Cls or picture on.
   void SetBackColor(std::int32_t color);
 
-  const QImage& Persistent() const noexcept { return image_; }
+  // A copy of the persistent image.
+  QImage Persistent() const { return image_.copy(); }
+  // Draws the persistent image with its top-left corner at `at`.
+  void DrawOn(QPainter& painter, QPoint at) const;
 
   // Called whenever what the canvas shows changes.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -69,7 +73,11 @@ class Canvas {
   // Paints the back colour and `picture` over the whole image.
   static void paintBackground(QImage& image, std::int32_t backColor, const forms::Picture& picture);
 
-  QImage image_;
+  // Points the device context at image_'s memory after image_ changes.
+  void refreshView();
+
+  QImage image_;  // never shared: every copy handed out is a deep one
+  PixelView view_;
   forms::Picture picture_;
   std::int32_t backColor_;
   std::int32_t scaleMode_ = kScaleTwips;

@@ -3,14 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <algorithm>
 
 namespace forms {
-
-std::int32_t RGB(std::int32_t red, std::int32_t green, std::int32_t blue) noexcept {
-  const auto channel = [](std::int32_t value) { return std::clamp(value, 0, 255); };
-  return channel(red) + 256 * channel(green) + 65536 * channel(blue);
-}
 
 QColor ToQColor(std::int32_t colorValue) {
   if (colorValue < 0) {

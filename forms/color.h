@@ -10,7 +10,10 @@ namespace forms {
 // The colour value of three channels: red + 256 * green + 65536 * blue.
 // A channel below 0 counts as 0 and one above 255 as 255, so the result is
 // always a colour.
-std::int32_t RGB(std::int32_t red, std::int32_t green, std::int32_t blue) noexcept;
+inline std::int32_t RGB(std::int32_t red, std::int32_t green, std::int32_t blue) noexcept {
+  const auto channel = [](std::int32_t value) { return value < 0 ? 0 : value > 255 ? 255 : value; };
+  return channel(red) + 256 * channel(green) + 65536 * channel(blue);
+}
 
 // System colours: the top bit set and the colour's number in the low byte.
 constexpr std::int32_t kSystemWindowBackground = static_cast<std::int32_t>(0x80000005u);

@@ -13,7 +13,7 @@ constexpr std::uint32_t kSlotMask = (1u << kSlotBits) - 1;
 constexpr std::uint32_t kGenerationMask = 0x7FFF;  // keeps every handle positive
 
 struct Entry {
-  const QImage* image = nullptr;
+  const PixelView* view = nullptr;
   std::uint32_t generation = 0;
 };
 
@@ -22,24 +22,23 @@ struct Registry {
   std::vector<std::uint32_t> free;
 };
 
-Registry& registry() {
-  static Registry instance;
-  return instance;
-}
+Registry theRegistry;  // constant-initialised: no guard on the path of every pixel
 
-const QImage* lookup(Hdc handle) noexcept {
+Registry& registry() { return theRegistry; }
+
+const PixelView* lookup(Hdc handle) noexcept {
   const auto bits = static_cast<std::uint32_t>(handle);
   const std::uint32_t slot = (bits & kSlotMask) - 1;
   const Registry& r = registry();
   if (handle <= 0 || slot >= r.entries.size()) return nullptr;
   const Entry& entry = r.entries[slot];
   if (entry.generation != (bits >> kSlotBits)) return nullptr;
-  return entry.image;
+  return entry.view;
 }
 
 }  // namespace
 
-Hdc RegisterDeviceContext(const QImage* image) {
+Hdc RegisterDeviceContext(const PixelView* view) {
   Registry& r = registry();
   std::uint32_t slot;
   if (!r.free.empty()) {
@@ -51,7 +50,7 @@ Hdc RegisterDeviceContext(const QImage* image) {
     r.entries.push_back({});
   }
   Entry& entry = r.entries[slot];
-  entry.image = image;
+  entry.view = view;
   entry.generation = (entry.generation + 1) & kGenerationMask;
   if (entry.generation == 0) entry.generation = 1;
   return static_cast<Hdc>((entry.generation << kSlotBits) | (slot + 1));
@@ -61,14 +60,14 @@ void ReleaseDeviceContext(Hdc handle) noexcept {
   if (!lookup(handle)) return;
   Registry& r = registry();
   const std::uint32_t slot = (static_cast<std::uint32_t>(handle) & kSlotMask) - 1;
-  r.entries[slot].image = nullptr;
+  r.entries[slot].view = nullptr;
   r.free.push_back(slot);
 }
 
 std::int32_t GetPixel(Hdc handle, std::int32_t x, std::int32_t y) noexcept {
-  const QImage* image = lookup(handle);
-  if (!image || x < 0 || y < 0 || x >= image->width() || y >= image->height()) return -1;
-  const QRgb pixel = reinterpret_cast<const QRgb*>(image->constScanLine(y))[x];
+  const PixelView* view = lookup(handle);
+  if (!view || x < 0 || y < 0 || x >= view->width || y >= view->height) return -1;
+  const QRgb pixel = reinterpret_cast<const QRgb*>(view->bits + y * view->bytesPerLine)[x];
   return static_cast<std::int32_t>(qRed(pixel) | (qGreen(pixel) << 8) | (qBlue(pixel) << 16));
 }
 

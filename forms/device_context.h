@@ -12,9 +12,18 @@ namespace forms {
 
 using Hdc = std::int32_t;
 
-// Registers `image` (kept in Format_RGB32 by its owner, who outlives the
-// registration) and returns its handle; never 0.
-Hdc RegisterDeviceContext(const QImage* image);
+// Where a device context reads: the rows of a Format_RGB32 image. Its owner
+// keeps it up to date whenever the image's memory changes.
+struct PixelView {
+  const uchar* bits = nullptr;
+  qsizetype bytesPerLine = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Registers `view` (its owner outlives the registration) and returns its
+// handle, never 0.
+Hdc RegisterDeviceContext(const PixelView* view);
 // Ends a registration: the handle reads as -1 from then on.
 void ReleaseDeviceContext(Hdc handle) noexcept;
 

@@ -35,7 +35,7 @@ QRect PictureBox::ClientRect() const {
 void PictureBox::paintEvent(QPaintEvent*) {
   repaintPending_ = false;
   QPainter painter(this);
-  painter.drawImage(ClientRect().topLeft(), canvas_.Persistent());
+  canvas_.DrawOn(painter, ClientRect().topLeft());
   if (border_) {
     painter.setPen(QPen(ToQColor(kSystemWindowText), 1));
     painter.setBrush(Qt::NoBrush);

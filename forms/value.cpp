@@ -27,7 +27,7 @@ QString KindName(const Value& value) {
   }
 }
 
-std::int32_t ToInt32(const Value& value, std::string_view what) {
+std::int32_t ToInt32Slow(const Value& value, std::string_view what) {
   if (const auto* integer = std::get_if<std::int32_t>(&value)) return *integer;
   if (const auto* number = std::get_if<double>(&value)) {
     const double rounded = std::nearbyint(*number);
@@ -42,7 +42,7 @@ std::int32_t ToInt32(const Value& value, std::string_view what) {
   wrongKind(value, what, "un número entero");
 }
 
-double ToDouble(const Value& value, std::string_view what) {
+double ToDoubleSlow(const Value& value, std::string_view what) {
   if (const auto* integer = std::get_if<std::int32_t>(&value)) return *integer;
   if (const auto* number = std::get_if<double>(&value)) return *number;
   wrongKind(value, what, "un número");
