@@ -11,6 +11,11 @@ class DirListBox : public QListWidget {
   Q_OBJECT
 
  public:
+  // What each entry holds besides its name: the folder's absolute path, and
+  // how many steps it is indented (the root 0, each folder below one more).
+  static constexpr int FolderRole = Qt::UserRole;
+  static constexpr int IndentRole = Qt::UserRole + 1;
+
   // Starts on the working folder.
   explicit DirListBox(QWidget* parent = nullptr);
 
@@ -24,6 +29,17 @@ class DirListBox : public QListWidget {
 
  signals:
   void Change();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void fill(const QString& folder, const QStringList& subfolders);
+  // The user opened an entry; a failure is reported to the user.
+  void open(const QListWidgetItem* item);
+
+  QString path_;
 };
 
 }  // namespace forms
