@@ -2,21 +2,16 @@
 // window placed as laid out, and what the screen shows at chosen points.
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
+
+#include "x_session.h"
 
 #include <cstdlib>
 
 namespace {
-
-constexpr QPoint kClientOrigin(261, 235);
-constexpr QSize kClientSize(463, 254);
 
 QString PicturePath(const char* name) {
   return QDir::cleanPath(QStringLiteral(BRINSELOT_FIXTURES "/../../window/pictures/") + QString::fromLatin1(name));
@@ -51,67 +46,22 @@ class TestProgramScreen : public QObject {
 
  private slots:
   void initTestCase() {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) QSKIP("Xvfb no está instalado");
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty(), "falta import (imagemagick)");
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty(), "falta xwininfo (x11-utils)");
-    // Xvfb picks a free display and writes its number on standard output.
-    server_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-    QVERIFY(server_.waitForStarted());
-    QElapsedTimer waited;
-    waited.start();
-    while (!server_.canReadLine() && waited.elapsed() < 10000) server_.waitForReadyRead(100);
-    const QByteArray number = server_.readLine().trimmed();
-    QVERIFY2(!number.isEmpty(), "Xvfb no dio su número de pantalla");
-    display_ = QStringLiteral(":") + QString::fromLatin1(number);
-
+    if (const QString missing = XSession::missingTool(); !missing.isEmpty()) QSKIP(qPrintable(missing + " is not installed"));
+    QVERIFY2(session_.startServer(), "Xvfb did not start");
     QVERIFY(workFolder_.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display_);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.remove(QStringLiteral("BRINSELOT_EXIT_AFTER_FIRST_PAINT"));
-    program_.setProcessEnvironment(environment);
     // A folder with two pictures, as a user's would be.
     const QString pictures = workFolder_.path() + QStringLiteral("/Imagenes");
     QVERIFY(QDir().mkpath(pictures));
     QVERIFY(QFile::copy(PicturePath("picture2_start.jpg"), pictures + QStringLiteral("/atardecer.jpg")));
     QVERIFY(QFile::copy(PicturePath("picture1_start.jpg"), pictures + QStringLiteral("/ondas.jpg")));
-    program_.setWorkingDirectory(pictures);
-    program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(QStringLiteral(BRINSELOT_BINARY_DIR "/app/brinselot"), {});
-    QVERIFY2(program_.waitForStarted(), qPrintable(program_.errorString()));
-
-    // Wait until the window has been painted: the background tile shows.
-    waited.restart();
-    while (waited.elapsed() < 20000) {
-      screen_ = grabScreen();
-      if (!screen_.isNull() && screen_.pixel(kClientOrigin + QPoint(330, 125)) == qRgb(224, 232, 247)) break;
-      QThread::msleep(100);
-    }
-    QVERIFY2(!screen_.isNull(), "no se pudo capturar la pantalla");
-    client_ = screen_.copy(QRect(kClientOrigin, kClientSize));
+    QVERIFY2(session_.startProgram(pictures), "the window did not show");
+    client_ = session_.client();
+    QVERIFY2(!client_.isNull(), "no screenshot");
     client_.save(QStringLiteral(BRINSELOT_BINARY_DIR "/screenshot.png"));
   }
 
-  void cleanupTestCase() {
-    if (program_.state() != QProcess::NotRunning) {
-      program_.terminate();
-      if (!program_.waitForFinished(5000)) program_.kill();
-    }
-    if (server_.state() != QProcess::NotRunning) {
-      server_.terminate();
-      if (!server_.waitForFinished(5000)) server_.kill();
-    }
-  }
-
   void windowIsPlacedAsLaidOut() {
-    QProcess info;
-    info.setProcessEnvironment(program_.processEnvironment());
-    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("Brinselot")});
-    QVERIFY(info.waitForFinished(10000));
-    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const QString text = session_.run(QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("Brinselot")});
     QVERIFY2(text.contains(QStringLiteral("Absolute upper-left X:  261")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Absolute upper-left Y:  235")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Width: 463")), qPrintable(text));
@@ -185,19 +135,8 @@ class TestProgramScreen : public QObject {
   }
 
  private:
-  QImage grabScreen() {
-    QProcess grab;
-    grab.setProcessEnvironment(program_.processEnvironment());
-    grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-    if (!grab.waitForFinished(10000) || grab.exitCode() != 0) return {};
-    return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-  }
-
-  QProcess server_;
-  QProcess program_;
+  XSession session_;
   QTemporaryDir workFolder_;
-  QString display_;
-  QImage screen_;
   QImage client_;
 };
 
