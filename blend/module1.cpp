@@ -22,7 +22,7 @@ std::int32_t floorQuotient(std::int32_t dividend, double divisor) {
   throw forms::Error(QStringLiteral("Desbordamiento al convertir %1 en un entero de 16 bits.").arg(value));
 }
 
-std::int16_t toInt16(double value) {
+[[gnu::always_inline]] inline std::int16_t toInt16(double value) {
   const double rounded = forms::RoundHalfEven(value);
   if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
       [[unlikely]] {
@@ -31,7 +31,7 @@ std::int16_t toInt16(double value) {
   return static_cast<std::int16_t>(rounded);
 }
 
-ColorParts split(std::int32_t color) {
+[[gnu::always_inline]] inline ColorParts split(std::int32_t color) {
   ColorParts parts;
   parts.Blue = floorQuotient(color, 65536.0);
   const std::int32_t rest = color - parts.Blue * 65536;
@@ -40,7 +40,7 @@ ColorParts split(std::int32_t color) {
   return parts;
 }
 
-std::int16_t average(std::int32_t first, std::int32_t second) { return toInt16((first + second) / 2.0); }
+[[gnu::always_inline]] inline std::int16_t average(std::int32_t first, std::int32_t second) { return toInt16((first + second) / 2.0); }
 
 std::int32_t int32Of(const forms::Value& value, std::string_view what) { return forms::ToInt32(value, what); }
 

@@ -35,7 +35,19 @@ void Canvas::PSet(double x, double y, std::int32_t color) {
   const double scale = unit();
   const double fx = scale == 1 ? x : x / scale, fy = scale == 1 ? y : y / scale;
   if (!(fx >= 0 && fy >= 0 && fx < view_.width && fy < view_.height)) return;
-  const std::int32_t px = FloorToInt32(fx), py = FloorToInt32(fy);
+  setPixel(FloorToInt32(fx), FloorToInt32(fy), color);
+}
+
+void Canvas::PSet(std::int32_t x, std::int32_t y, std::int32_t color) {
+  if (scaleMode_ != kScalePixels) {
+    PSet(double(x), double(y), color);
+    return;
+  }
+  if (x < 0 || y < 0 || x >= view_.width || y >= view_.height) return;
+  setPixel(x, y, color);
+}
+
+void Canvas::setPixel(std::int32_t px, std::int32_t py, std::int32_t color) {
   QRgb rgb;
   if (color >= 0) {
     rgb = qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);

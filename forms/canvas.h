@@ -43,6 +43,7 @@ class Canvas {
   // Colours the pixel at (x, y), in the current unit from the top-left corner;
   // a point outside the client area changes nothing.
   void PSet(double x, double y, std::int32_t color);
+  void PSet(std::int32_t x, std::int32_t y, std::int32_t color);
   // Erases what was drawn and shows the picture again.
   void Cls();
 
@@ -73,6 +74,8 @@ class Canvas {
   // Paints the back colour and `picture` over the whole image.
   static void paintBackground(QImage& image, std::int32_t backColor, const forms::Picture& picture);
 
+  // Colours pixel (px, py), which lies in the client area.
+  void setPixel(std::int32_t px, std::int32_t py, std::int32_t color);
   // Points the device context at image_'s memory after image_ changes.
   void refreshView();
 

@@ -19,6 +19,12 @@ const std::array<Member, 8> kMembers{{
     {"PSet", nullptr, nullptr,
      [](Object& self, std::span<const Value> arguments) -> Value {
        CheckArgumentCount(arguments, 3, "PSet");
+       const auto* x = std::get_if<std::int32_t>(&arguments[0]);
+       const auto* y = std::get_if<std::int32_t>(&arguments[1]);
+       if (x && y) {
+         canvasOf(self).PSet(*x, *y, ToInt32(arguments[2], "PSet color"));
+         return {};
+       }
        canvasOf(self).PSet(ToDouble(arguments[0], "PSet x"), ToDouble(arguments[1], "PSet y"),
                            ToInt32(arguments[2], "PSet color"));
        return {};
