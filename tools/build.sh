@@ -8,7 +8,9 @@
 #                              AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 
+started_in=$PWD
 cd "$(dirname "$0")/.."
+project=$PWD
 
 packages=(
   g++ cmake ninja-build pkg-config
@@ -49,7 +51,9 @@ case "$command" in
       echo "Brinselot necesita un escritorio gráfico: no hay DISPLAY ni WAYLAND_DISPLAY." >&2
       exit 1
     fi
-    exec build/app/brinselot
+    # A bare file name saves in the folder the command was given in.
+    cd "$started_in"
+    exec "$project/build/app/brinselot"
     ;;
   test)
     install_missing
@@ -57,7 +61,7 @@ case "$command" in
     ctest --test-dir build --output-on-failure -j "$jobs"
     echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     build build-sanitize -DBRINSELOT_SANITIZE=ON -DBRINSELOT_BENCHMARKS=OFF
-    ASAN_OPTIONS=abort_on_error=1:detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     ;;
   *)
