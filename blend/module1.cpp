@@ -16,12 +16,12 @@ std::int32_t floorQuotient(std::int32_t dividend, double divisor) {
   return forms::FloorToInt32(dividend / divisor);
 }
 
-// Rounds to the nearest 16-bit integer, a half going to the even neighbour;
-// a value out of range is an overflow.
 [[noreturn, gnu::cold, gnu::noinline]] void overflow16(double value) {
   throw forms::Error(QStringLiteral("Desbordamiento al convertir %1 en un entero de 16 bits.").arg(value));
 }
 
+// Rounds to the nearest 16-bit integer, a half going to the even neighbour;
+// a value out of range is an overflow.
 [[gnu::always_inline]] inline std::int16_t toInt16(double value) {
   const double rounded = forms::RoundHalfEven(value);
   if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
@@ -40,9 +40,9 @@ std::int32_t floorQuotient(std::int32_t dividend, double divisor) {
   return parts;
 }
 
-[[gnu::always_inline]] inline std::int16_t average(std::int32_t first, std::int32_t second) { return toInt16((first + second) / 2.0); }
-
-std::int32_t int32Of(const forms::Value& value, std::string_view what) { return forms::ToInt32(value, what); }
+[[gnu::always_inline]] inline std::int16_t average(std::int32_t first, std::int32_t second) {
+  return toInt16((first + second) / 2.0);
+}
 
 }  // namespace
 
@@ -56,14 +56,12 @@ void BlendBoxes(forms::Object& firstSource, forms::Object& secondSource, forms::
   forms::SetMember(secondSource, "ScaleMode", pixels);
   forms::SetMember(destination, "ScaleMode", pixels);
 
-  const std::int32_t lastRow = int32Of(forms::GetMember(firstSource, "ScaleHeight"), "ScaleHeight") - 1;
+  const std::int32_t lastRow = forms::ToInt32(forms::GetMember(firstSource, "ScaleHeight"), "ScaleHeight") - 1;
   for (std::int32_t y = 0; y <= lastRow; ++y) {
-    const std::int32_t lastColumn = int32Of(forms::GetMember(firstSource, "ScaleWidth"), "ScaleWidth") - 1;
+    const std::int32_t lastColumn = forms::ToInt32(forms::GetMember(firstSource, "ScaleWidth"), "ScaleWidth") - 1;
     for (std::int32_t x = 0; x <= lastColumn; ++x) {
-      const ColorParts first =
-          split(forms::GetPixel(int32Of(forms::GetMember(firstSource, "hdc"), "hdc"), x, y));
-      const ColorParts second =
-          split(forms::GetPixel(int32Of(forms::GetMember(secondSource, "hdc"), "hdc"), x, y));
+      const ColorParts first = split(forms::GetPixel(forms::ToInt32(forms::GetMember(firstSource, "hdc"), "hdc"), x, y));
+      const ColorParts second = split(forms::GetPixel(forms::ToInt32(forms::GetMember(secondSource, "hdc"), "hdc"), x, y));
       const std::int16_t red = average(first.Red, second.Red);
       const std::int16_t green = average(first.Green, second.Green);
       const std::int16_t blue = average(first.Blue, second.Blue);

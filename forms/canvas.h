@@ -3,6 +3,7 @@
 // beneath what was drawn. It covers the box's client area; drawing goes to it
 // and reading through its device context sees it.
 
+#include "forms/color.h"
 #include "forms/device_context.h"
 #include "forms/picture.h"
 
@@ -27,7 +28,7 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  static constexpr std::int32_t kDefaultBackColor = static_cast<std::int32_t>(0x80000005u);
+  static constexpr std::int32_t kDefaultBackColor = kSystemWindowBackground;
 
   QSize ClientSize() const noexcept { return {view_.width, view_.height}; }
 

@@ -20,8 +20,9 @@ constexpr std::int32_t kSystemWindowBackground = static_cast<std::int32_t>(0x800
 constexpr std::int32_t kSystemWindowText = static_cast<std::int32_t>(0x80000008u);
 
 // The colour that a colour value shows: a colour value as it is, a system
-// colour from the desktop's palette (the window background and text of the
-// application's palette where there is one, white and black otherwise).
+// colour from the matching role of the application's palette (window
+// background, window text, button face...), or from a plain light scheme
+// where there is no application with a palette.
 QColor ToQColor(std::int32_t colorValue);
 std::int32_t ToColorValue(const QColor& color) noexcept;
 

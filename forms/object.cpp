@@ -6,12 +6,12 @@ namespace forms {
 
 namespace {
 
+// Equal names, letters compared without regard to case.
 bool sameName(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const char x = a[i], y = b[i];
-    if (x != y && (x | 0x20) != (y | 0x20)) return false;
-    if (x != y && ((x | 0x20) < 'a' || (x | 0x20) > 'z')) return false;
+    const char x = a[i], lower = char(x | 0x20);
+    if (x != b[i] && !(lower >= 'a' && lower <= 'z' && lower == char(b[i] | 0x20))) return false;
   }
   return true;
 }

@@ -45,7 +45,7 @@ class PictureBox : public QWidget, public PictureSurface {
   forms::Canvas canvas_;
   bool border_;
   bool repaintPending_ = false;
-  std::int32_t foreColor_ = static_cast<std::int32_t>(0x80000008u);
+  std::int32_t foreColor_ = kSystemWindowText;
 };
 
 // Saves the picture of `box` (its Picture, not what was drawn over it).
